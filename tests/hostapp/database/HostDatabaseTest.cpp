@@ -93,9 +93,9 @@ TEST(PostgresConnection, AWrongPasswordAnUnknownDatabaseOrARefusedConnectionIsTo
     ZEL_REQUIRE_POSTGRES();
     using testsupport::PostgresTestDatabase;
     const std::pair<QString, const char*> cases[] = {
-        {PostgresTestDatabase::serverUri([](PostgresServer& s) { s.password = "Wrong-Secret-42"; }),
+        {PostgresTestDatabase::serverConnection([](PostgresServer& s) { s.password = "Wrong-Secret-42"; }),
          "password authentication failed"},
-        {PostgresTestDatabase::serverUri([](PostgresServer& s) { s.database = "no_such_db"; }),
+        {PostgresTestDatabase::serverConnection([](PostgresServer& s) { s.database = "no_such_db"; }),
          "database \"no_such_db\" does not exist"},
         {"postgresql://zel:Wrong-Secret-42@127.0.0.1:1/zelhost", "Connection refused"},
     };
@@ -114,10 +114,10 @@ TEST(PostgresConnection, AFailedTransactionOrADroppedConnectionLeavesTheConnecti
 {
     ZEL_REQUIRE_POSTGRES();
     const testsupport::PostgresTestDatabase server;
-    const auto db = HostDatabase::open(server.uri());
+    const auto db = HostDatabase::open(server.connection());
     raised([&] { db->executeTable("BEGIN TRANSACTION select no_such_column"); });
     db->executeTable("select 1");
-    PostgresDatabase::open(ConnectionTarget::parse(server.uri()))
+    PostgresDatabase::open(ConnectionTarget::parse(server.connection()))
         ->runScript("select pg_terminate_backend(pid) from pg_stat_activity"
                     " where datname = current_database() and pid <> pg_backend_pid()");
     const QString message = raised([&] { db->executeTable("select 1"); }).description();
