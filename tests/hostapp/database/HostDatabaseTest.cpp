@@ -1,9 +1,11 @@
 // What a connection string names; opening, pooling, result typing and failures of the host
 // database on real SQLite files.
 #include "hostapp/database/HostDatabase.h"
+#include "hostapp/database/PostgresDatabase.h"
 #include "platform/com/ErrorCodes.h"
 #include "tests/hostapp/database/QtPrinters.h"
 #include "tests/hostapp/database/TempSqliteFile.h"
+#include "tests/testsupport/PostgresTestDatabase.h"
 #include "tests/testsupport/SpecialFile.h"
 
 #include <QDateTime>
@@ -55,6 +57,75 @@ TEST(ConnectionTarget, NamesASqliteFileOrAnOdbcSourceOrIsRefused)
     }
     for (const char* text : {"", "   ", "UID=sa;PWD=secret"})
         EXPECT_FALSE(raised([&] { ConnectionTarget::parse(QString::fromUtf8(text)); }).description().isEmpty()) << text;
+}
+
+TEST(ConnectionTarget, NamesAPostgresServerByUriOrProviderAndNeverShowsItsPassword)
+{
+    const struct {
+        const char* text;
+        const char* server;  // as messages name it
+        const char* user;
+        const char* password;
+        const char* shown;
+    } cases[] = {
+        {"postgresql://clerk:s%3Bcret@db.example:6543/host?connect_timeout=3", "db.example:6543/host", "clerk", "s;cret",
+         "postgresql://clerk:***@db.example:6543/host?connect_timeout=3"},
+        {"postgres:///zel?host=%2Ftmp%2Fpg&port=5999&user=zel&password=pw", "/tmp/pg:5999/zel", "zel", "pw",
+         "postgres:///zel?host=%2Ftmp%2Fpg&port=5999&user=zel&password=***"},
+        {"Provider=PostgreSQL;Host=10.0.0.5;Database=账套;User ID=sa;Password={a;b}", "10.0.0.5:5432/账套", "sa", "a;b",
+         "Provider=PostgreSQL;Host=10.0.0.5;Database=账套;User ID=sa;Password=***"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const ConnectionTarget target = ConnectionTarget::parse(text);
+        EXPECT_EQ(target.kind, ConnectionTarget::Kind::Postgres) << c.text;
+        EXPECT_EQ(std::tuple(target.server.displayName(), target.server.user, target.server.password),
+                  std::tuple(QString::fromUtf8(c.server), QString::fromUtf8(c.user), QString::fromUtf8(c.password)));
+        EXPECT_EQ(ConnectionTarget::withoutPassword(text), QString::fromUtf8(c.shown));
+    }
+    for (const char* text : {"postgresql://u:Secret9@h:5432", "Provider=PostgreSQL;Host=h;Port=x;Database=d;PWD=Secret9"}) {
+        const QString message = raised([&] { ConnectionTarget::parse(QString::fromUtf8(text)); }).description();
+        EXPECT_FALSE(message.isEmpty() || message.contains("Secret9")) << message.toStdString();
+    }
+}
+
+// Each failure names the server a person has to look at, and never the password.
+TEST(PostgresConnection, AWrongPasswordAnUnknownDatabaseOrARefusedConnectionIsToldClearly)
+{
+    ZEL_REQUIRE_POSTGRES();
+    using testsupport::PostgresTestDatabase;
+    const std::pair<QString, const char*> cases[] = {
+        {PostgresTestDatabase::serverConnection([](PostgresServer& s) { s.password = "Wrong-Secret-42"; }),
+         "password authentication failed"},
+        {PostgresTestDatabase::serverConnection([](PostgresServer& s) { s.database = "no_such_db"; }),
+         "database \"no_such_db\" does not exist"},
+        {"postgresql://zel:Wrong-Secret-42@127.0.0.1:1/zelhost", "Connection refused"},
+    };
+    for (const auto& [uri, told] : cases) {
+        const QString message = raised([&] { HostDatabase::open(uri); }).description();
+        const QString server = ConnectionTarget::parse(uri).server.displayName();
+        EXPECT_TRUE(message.contains(told) && message.contains(server) && message.contains("PostgreSQL"))
+            << message.toStdString();
+        EXPECT_FALSE(message.contains("Wrong-Secret-42")) << message.toStdString();
+    }
+}
+
+// A statement failing inside a transaction, or the server ending the session (as a restart or an
+// administrator does): the statement says so, naming the server, and the next one runs.
+TEST(PostgresConnection, AFailedTransactionOrADroppedConnectionLeavesTheConnectionUsable)
+{
+    ZEL_REQUIRE_POSTGRES();
+    const testsupport::PostgresTestDatabase server;
+    const auto db = HostDatabase::open(server.connection());
+    raised([&] { db->executeTable("BEGIN TRANSACTION select no_such_column"); });
+    db->executeTable("select 1");
+    PostgresDatabase::open(ConnectionTarget::parse(server.connection()))
+        ->runScript("select pg_terminate_backend(pid) from pg_stat_activity"
+                    " where datname = current_database() and pid <> pg_backend_pid()");
+    const QString message = raised([&] { db->executeTable("select 1"); }).description();
+    EXPECT_TRUE(message.contains(QString::fromUtf8("连接断开")) && message.contains(db->target().server.displayName()))
+        << message.toStdString();
+    EXPECT_EQ(db->executeTable("select 2 as two").rows.at(0).at(0).toInt(), 2);
 }
 
 // ---- typing -----------------------------------------------------------------------------
